@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever of the build and test tools this machine lacks.
+# Usage: install-deps.sh [GROUP...]   groups: build (the default), and the ones below.
+set -euo pipefail
+
+declare -A probe=(
+  [cmake]="command -v cmake"
+  [ninja-build]="command -v ninja"
+  [g++]="command -v g++"
+  [libgtest-dev]="test -f /usr/include/gtest/gtest.h"
+)
+groups=("${@:-build}")
+wanted=()
+for group in "${groups[@]}"; do
+  case $group in
+    build) wanted+=(cmake ninja-build g++ libgtest-dev) ;;
+    *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+  eval "${probe[$package]}" >/dev/null 2>&1 || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq "${missing[@]}"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the release build, then the sanitizer build.
+# Installs missing tools from Debian's packages first. Fails on the first failing test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh build
+
+jobs=$(nproc)
+for preset in release sanitize; do
+  echo "== $preset"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
