@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace platform::utf8 {
 
@@ -19,61 +21,131 @@ struct decoded {
 // character; any other byte gives U+FFFD and takes that one byte only, so that decoding
 // resumes at the next byte.
 constexpr decoded decode(std::string_view bytes) noexcept {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const auto continuation = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
-    return i < bytes.size() && byte(i) >= low && byte(i) <= high;
-  };
-  const unsigned lead = byte(0);
-  if (lead < 0x80) return {lead, 1};
+  const auto byte = [&](std::size_t i) -> char32_t { return static_cast<unsigned char>(bytes[i]); };
+  const auto continues = [&](std::size_t i) { return i < bytes.size() && (byte(i) & 0xC0) == 0x80; };
+  constexpr decoded malformed{replacement_character, 1};
 
-  // The range the second byte must fall in forbids overlong forms, surrogates and values
-  // above U+10FFFF; every later byte is a plain continuation byte.
-  std::size_t length = 0;
-  unsigned low = 0x80, high = 0xBF;
-  char32_t value = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return {replacement_character, 1};
+  const char32_t lead = byte(0);
+  if (lead < 0x80) return {lead, 1};
+  // Below 0xC2: a continuation byte, or the lead of an overlong two-byte form.
+  if (lead < 0xC2) return malformed;
+  if (lead < 0xE0) {
+    if (!continues(1)) return malformed;
+    return {(lead & 0x1F) << 6 | (byte(1) & 0x3F), 2};
   }
-  if (!continuation(1, low, high)) return {replacement_character, 1};
-  for (std::size_t i = 2; i < length; ++i) {
-    if (!continuation(i)) return {replacement_character, 1};
+  // For longer forms the value itself tells an overlong form, a surrogate or a value above
+  // U+10FFFF, which is the same as bounding the second byte.
+  if (lead < 0xF0) {
+    if (!continues(1) || !continues(2)) return malformed;
+    const char32_t value = (lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    if (value < 0x800 || (value >= 0xD800 && value <= 0xDFFF)) return malformed;
+    return {value, 3};
   }
-  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byte(i) & 0x3F);
-  return {value, length};
+  if (lead < 0xF5) {
+    if (!continues(1) || !continues(2) || !continues(3)) return malformed;
+    const char32_t value = (lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
+                           (byte(3) & 0x3F);
+    if (value < 0x10000 || value > 0x10FFFF) return malformed;
+    return {value, 4};
+  }
+  return malformed;
 }
+
+namespace detail {
+
+// Writes the UTF-8 form of `character` at `out`, which has room for 4 bytes, and returns
+// how many bytes it took; a value above U+10FFFF or a surrogate is written as U+FFFD.
+constexpr std::size_t encode(char32_t character, char* out) noexcept {
+  if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
+    character = replacement_character;
+  }
+  const auto put = [&](std::size_t i, char32_t bits) { out[i] = static_cast<char>(bits); };
+  if (character < 0x80) {
+    put(0, character);
+    return 1;
+  }
+  if (character < 0x800) {
+    put(0, 0xC0 | character >> 6);
+    put(1, 0x80 | (character & 0x3F));
+    return 2;
+  }
+  if (character < 0x10000) {
+    put(0, 0xE0 | character >> 12);
+    put(1, 0x80 | (character >> 6 & 0x3F));
+    put(2, 0x80 | (character & 0x3F));
+    return 3;
+  }
+  put(0, 0xF0 | character >> 18);
+  put(1, 0x80 | (character >> 12 & 0x3F));
+  put(2, 0x80 | (character >> 6 & 0x3F));
+  put(3, 0x80 | (character & 0x3F));
+  return 4;
+}
+
+}  // namespace detail
 
 // Appends the UTF-8 form of `character`, one to four bytes; a value above U+10FFFF or a
 // surrogate is written as U+FFFD.
 constexpr void append(std::string& out, char32_t character) {
-  if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
-    character = replacement_character;
+  char bytes[4]{};
+  out.append(bytes, detail::encode(character, bytes));
+}
+
+// A function that maps one character to another: it takes a code point and returns the
+// code point to put in its place, or a negative value to leave the character out.
+template <class Function>
+concept character_mapping = std::is_invocable_r_v<std::int32_t, Function&, std::int32_t>;
+
+// Passes each character of `text` (read as `decode` reads it, so each malformed byte is one
+// U+FFFD) to `function`, once and in order, and returns the text of the results: a negative
+// result leaves its character out, any other is written in its place, as U+FFFD when it is
+// above U+10FFFF or a surrogate. When no result differs from its character, the result is
+// `text` byte for byte.
+template <character_mapping Function>
+std::string map_characters(std::string_view text, Function&& function) {
+  std::size_t at = 0;
+  decoded next{};
+  std::int32_t result = 0;
+  const auto unchanged = [&] { return result == static_cast<std::int32_t>(next.character); };
+
+  // Until a character changes there is nothing to write: a text that keeps all its
+  // characters is copied once, whole, malformed bytes and all.
+  for (;; at += next.length) {
+    if (at == text.size()) return std::string(text);
+    next = decode(text.substr(at));
+    result = function(static_cast<std::int32_t>(next.character));
+    if (!unchanged()) break;
   }
-  const auto put = [&](char32_t bits) { out.push_back(static_cast<char>(bits)); };
-  if (character < 0x80) {
-    put(character);
-  } else if (character < 0x800) {
-    put(0xC0 | (character >> 6));
-    put(0x80 | (character & 0x3F));
-  } else if (character < 0x10000) {
-    put(0xE0 | (character >> 12));
-    put(0x80 | ((character >> 6) & 0x3F));
-    put(0x80 | (character & 0x3F));
-  } else {
-    put(0xF0 | (character >> 18));
-    put(0x80 | ((character >> 12) & 0x3F));
-    put(0x80 | ((character >> 6) & 0x3F));
-    put(0x80 | (character & 0x3F));
+
+  std::string mapped;
+  mapped.reserve(text.size());
+  mapped.append(text.data(), at);
+
+  // Results are gathered in a small buffer and handed to the string a block at a time,
+  // which keeps the string's bookkeeping out of the per-character work.
+  char block[256];
+  std::size_t used = 0;
+  for (;;) {
+    if (unchanged()) {
+      // A character that comes back unchanged is copied as it is stored, so a malformed
+      // byte stays that byte, as it does in a text where nothing changes, rather than
+      // turning into the three bytes of U+FFFD: the text changes only where the function
+      // asked for a change.
+      for (std::size_t i = 0; i < next.length; ++i) block[used++] = text[at + i];
+    } else if (result >= 0) {
+      used += detail::encode(static_cast<char32_t>(result), block + used);
+    }
+    at += next.length;
+    if (at == text.size()) break;
+    if (used > sizeof block - 4) {
+      mapped.append(block, used);
+      used = 0;
+    }
+    next = decode(text.substr(at));
+    result = function(static_cast<std::int32_t>(next.character));
   }
+  mapped.append(block, used);
+  return mapped;
 }
 
 }  // namespace platform::utf8
