@@ -8,12 +8,17 @@ declare -A probe=(
   [ninja-build]="command -v ninja"
   [g++]="command -v g++"
   [libgtest-dev]="test -f /usr/include/gtest/gtest.h"
+  [g++-mingw-w64-i686]="command -v i686-w64-mingw32-g++-posix"
+  [googletest]="test -f /usr/src/googletest/CMakeLists.txt"
+  [wine]="command -v wine"
+  [wine32:i386]="test -x /usr/lib/wine/wine"
 )
 groups=("${@:-build}")
 wanted=()
 for group in "${groups[@]}"; do
   case $group in
     build) wanted+=(cmake ninja-build g++ libgtest-dev) ;;
+    windows) wanted+=(cmake ninja-build g++-mingw-w64-i686 googletest wine wine32:i386) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done
@@ -28,5 +33,9 @@ echo "installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+# wine32 is an i386 package, which apt offers only once that architecture is added.
+if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${sudo[@]}" dpkg --add-architecture i386
+fi
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
