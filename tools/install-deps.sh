@@ -12,6 +12,8 @@ declare -A probe=(
   [googletest]="test -f /usr/src/googletest/CMakeLists.txt"
   [wine]="command -v wine"
   [wine32:i386]="test -x /usr/lib/wine/wine"
+  [clang]="command -v clang++"
+  [libclang-rt-14-dev]="compgen -G '/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a'"
 )
 groups=("${@:-build}")
 wanted=()
@@ -19,6 +21,7 @@ for group in "${groups[@]}"; do
   case $group in
     build) wanted+=(cmake ninja-build g++ libgtest-dev) ;;
     windows) wanted+=(cmake ninja-build g++-mingw-w64-i686 googletest wine wine32:i386) ;;
+    fuzz) wanted+=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done

@@ -14,3 +14,4 @@ for preset in release sanitize windows; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== fuzz" && tools/fuzz.sh
