@@ -6,6 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/float_form.hpp"
+
 namespace platform {
 
 // The default textual form of a value, appended to `out`. Each kind of value has one
@@ -37,6 +39,12 @@ inline void append_form(std::string& out, std::same_as<bool> auto value) {
 
 // Texts: their bytes unchanged, no quotes, no escaping.
 inline void append_form(std::string& out, std::string_view text) { out.append(text); }
+
+// 64-bit floats: see append_float_form. Only a double itself, so that a character or an
+// enumeration is not quietly printed as a float.
+inline void append_form(std::string& out, std::same_as<double> auto value) {
+  append_float_form(out, value);
+}
 
 template <class T>
 concept has_format_as = requires(const T& value) { format_as(value); };
