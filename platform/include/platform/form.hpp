@@ -54,4 +54,30 @@ void append_form(std::string& out, const T& value) {
   append_form(out, format_as(value));
 }
 
+// Maps: "map[", the entries in the map's own iteration order, each as key, colon and value
+// in their own forms, one blank between two, then "]". Declared last so that keys and
+// values of every kind above, maps included, find their forms.
+template <class T>
+concept map_operand = requires(const T& map) {
+  typename T::key_type;
+  typename T::mapped_type;
+  map.begin()->first;
+  map.begin()->second;
+  map.end();
+};
+
+template <map_operand Map>
+void append_form(std::string& out, const Map& map) {
+  out.append("map[");
+  bool first = true;
+  for (const auto& [key, value] : map) {
+    if (!first) out.push_back(' ');
+    first = false;
+    append_form(out, key);
+    out.push_back(':');
+    append_form(out, value);
+  }
+  out.push_back(']');
+}
+
 }  // namespace platform
