@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "phrases.hpp"
+#include "platform/channel.hpp"
 #include "platform/print.hpp"
 #include "platform/terminal_punctuation.hpp"
 
@@ -13,6 +16,12 @@ namespace {
 // A counter number. It has no operations of its own: it changes by plain arithmetic and
 // prints as its integer value.
 using Count = std::int32_t;
+
+// A hash map from text to text. It prints in the default form of a map.
+using StringMap = std::unordered_map<std::string, std::string>;
+
+// A first-in-first-out channel of 64-bit floats.
+using FloatChan = platform::channel<double>;
 
 }  // namespace
 
@@ -24,9 +33,18 @@ int main() {
     platform::print(count);
   }
 
-  // String map demonstration: line 2.
+  // String map demonstration: line 2. The map and the channel below live on, unused, until
+  // main returns.
+  StringMap sm;
+  sm["key1"] = "Значение1";
+  sm["key2"] = "Значение2";
+  platform::print(sm);
 
-  // Float channel demonstration: line 3.
+  // Float channel demonstration: line 3. Room for one value, so that the send completes with
+  // no receiver waiting: this thread is the only receiver.
+  FloatChan fc(1);
+  fc.send(2.29558714939);
+  platform::print(fc.receive());
 
   // Phrase demonstration: lines 4 and 5.
   {
