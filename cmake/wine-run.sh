@@ -17,7 +17,10 @@ if [ ! -e "$prefix/.made" ]; then
   mkdir -p "$(dirname "$prefix")"
   flock "$prefix.lock" sh -c '
     [ -e "$WINEPREFIX/.made" ] && exit 0
-    wine wineboot --init >/dev/null 2>&1 || { echo "wine-run.sh: cannot make $WINEPREFIX" >&2; exit 1; }
+    if ! wine wineboot --init >/dev/null 2>&1; then
+      echo "wine-run.sh: cannot make the wine prefix $WINEPREFIX" >&2
+      exit 1
+    fi
     touch "$WINEPREFIX/.made"'
 fi
 exec wine "$@"

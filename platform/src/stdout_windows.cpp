@@ -17,8 +17,8 @@
 namespace platform {
 namespace {
 
-// The most units one call hands over. A DWORD holds the count, and the consoles of older
-// Windows versions fail a WriteConsoleW of more than about 64 KiB instead of taking part.
+// The most units one call hands over. A DWORD holds the count, and the consoles of Windows
+// 7 and earlier fail a WriteConsoleW of more than about 64 KiB outright.
 constexpr std::size_t file_chunk = std::size_t{1} << 30;
 constexpr std::size_t console_chunk = 8192;
 
@@ -39,13 +39,15 @@ write_result write_bytes(HANDLE out, std::string_view bytes) {
 // out whole.
 write_result write_console(HANDLE out, std::string_view bytes) {
   const std::wstring text = utf16::from_utf8<wchar_t>(bytes);
-  const write_result units = write_all(std::wstring_view{text}, [out](const wchar_t* data, std::size_t size) {
+  const auto write_some = [out](const wchar_t* data, std::size_t size) {
     std::size_t count = std::min(size, console_chunk);
     // A surrogate pair goes in one call, never split between two.
     if (count < size && data[count - 1] >= 0xD800 && data[count - 1] <= 0xDBFF) --count;
     DWORD written = 0;
-    return WriteConsoleW(out, data, static_cast<DWORD>(count), &written, nullptr) ? wrote(written) : failed;
-  });
+    const bool ok = WriteConsoleW(out, data, static_cast<DWORD>(count), &written, nullptr);
+    return ok ? wrote(written) : failed;
+  };
+  const write_result units = write_all(std::wstring_view{text}, write_some);
   return {utf16::utf8_length(bytes, units.written), units.failed};
 }
 
@@ -53,12 +55,13 @@ write_result write_console(HANDLE out, std::string_view bytes) {
 
 write_result write_stdout(std::string_view bytes) noexcept {
   const DWORD saved_error = GetLastError();
+  // Without a handle the line is lost, as on any failed write; a closed handle fails in
+  // the write itself.
   write_result result{0, !bytes.empty()};
-  // No handle at all, or one that was closed, loses the line like any failed write.
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   if (out != nullptr && out != INVALID_HANDLE_VALUE) {
     // Only a console answers for its mode; a file, a pipe or a character device such as
-    // NUL takes the bytes.
+    // NUL gets the bytes.
     DWORD mode = 0;
     try {
       result = GetConsoleMode(out, &mode) ? write_console(out, bytes) : write_bytes(out, bytes);

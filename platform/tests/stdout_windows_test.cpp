@@ -130,7 +130,7 @@ TEST(WriteStdout, MissingOrUnwritableHandleLosesTheLineQuietly) {
     const auto result = write_stdout("8\n");
     EXPECT_TRUE(result.failed) << c.name;
     EXPECT_EQ(result.written, 0U) << c.name;
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_DATA)) << c.name << ": error code kept";
+    EXPECT_EQ(GetLastError(), DWORD{ERROR_INVALID_DATA}) << c.name << ": error code kept";
   }
   CloseHandle(orphaned_writer);
   CloseHandle(writer);

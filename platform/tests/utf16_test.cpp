@@ -63,7 +63,8 @@ TEST(Utf16FromUtf8, EachMalformedByteIsOneReplacementCharacter) {
 }
 
 TEST(Utf16Append, OutOfRangeValuesAreReplaced) {
-  for (const char32_t character : {char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0x110000}, char32_t{0xFFFFFFFF}}) {
+  for (const char32_t character :
+       {char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0x110000}, char32_t{0xFFFFFFFF}}) {
     std::u16string out;
     platform::utf16::append(out, character);
     EXPECT_EQ(out, units({0xFFFD})) << static_cast<unsigned long>(character);
@@ -71,7 +72,9 @@ TEST(Utf16Append, OutOfRangeValuesAreReplaced) {
 }
 
 #ifdef _WIN32
-TEST(Utf16FromUtf8, WideCharactersOfWindows) { EXPECT_EQ(from_utf8<wchar_t>("Быть\n"), L"Быть\n"); }
+TEST(Utf16FromUtf8, WideCharactersOfWindows) {
+  EXPECT_EQ(from_utf8<wchar_t>("Быть \xF0\x9F\x98\x80\n"), L"Быть \U0001F600\n");
+}
 #endif
 
 TEST(Utf16Utf8Length, CountsOnlyCharactersWrittenWhole) {

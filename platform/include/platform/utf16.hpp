@@ -11,7 +11,8 @@ namespace platform::utf16 {
 
 // A UTF-16 code unit: char16_t, or wchar_t where it is 16 bits wide (Windows).
 template <class Unit>
-concept code_unit = (std::same_as<Unit, char16_t> || std::same_as<Unit, wchar_t>) && sizeof(Unit) == 2;
+concept code_unit =
+    (std::same_as<Unit, char16_t> || std::same_as<Unit, wchar_t>) && sizeof(Unit) == 2;
 
 // How many UTF-16 units `character` takes: 2 above U+FFFF, else 1.
 constexpr std::size_t length(char32_t character) noexcept { return character > 0xFFFF ? 2 : 1; }
