@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -100,51 +101,50 @@ concept character_mapping = std::is_invocable_r_v<std::int32_t, Function&, std::
 // U+FFFD) to `function`, once and in order, and returns the text of the results: a negative
 // result leaves its character out, any other is written in its place, as U+FFFD when it is
 // above U+10FFFF or a surrogate. When no result differs from its character, the result is
-// `text` byte for byte.
+// `text` byte for byte. Like the standard algorithms, it takes `function` by value.
 template <character_mapping Function>
-std::string map_characters(std::string_view text, Function&& function) {
-  std::size_t at = 0;
-  decoded next{};
-  std::int32_t result = 0;
-  const auto unchanged = [&] { return result == static_cast<std::int32_t>(next.character); };
-
-  // Until a character changes there is nothing to write: a text that keeps all its
-  // characters is copied once, whole, malformed bytes and all.
-  for (;; at += next.length) {
-    if (at == text.size()) return std::string(text);
-    next = decode(text.substr(at));
-    result = function(static_cast<std::int32_t>(next.character));
-    if (!unchanged()) break;
-  }
-
+std::string map_characters(std::string_view text, Function function) {
+  // The result is written into `mapped` by hand: its size is the room made so far, of which
+  // the first `written` bytes are in use. It stays empty until a character changes.
   std::string mapped;
-  mapped.reserve(text.size());
-  mapped.append(text.data(), at);
+  std::size_t written = 0;
+  // Characters that come back unchanged are not written one by one: each stretch of them,
+  // from `kept` on, is copied as stored when the next change comes, or at the end. So a
+  // malformed byte returned unchanged stays that byte beside a change too, rather than
+  // turning into the three bytes of U+FFFD: the text changes only where the function asked.
+  std::size_t kept = 0;
+  // Copies the stretch that ends at `end`, and makes room for `more` bytes after it.
+  const auto copy_kept = [&](std::size_t end, std::size_t more) {
+    const std::size_t needed = written + (end - kept) + more;
+    if (needed > mapped.size()) mapped.resize(std::max(needed, 2 * mapped.size()));
+    text.copy(mapped.data() + written, end - kept, kept);
+    written += end - kept;
+  };
 
-  // Results are gathered in a small buffer and handed to the string a block at a time,
-  // which keeps the string's bookkeeping out of the per-character work.
-  char block[256];
-  std::size_t used = 0;
+  std::size_t at = 0;
   for (;;) {
-    if (unchanged()) {
-      // A character that comes back unchanged is copied as it is stored, so a malformed
-      // byte stays that byte, as it does in a text where nothing changes, rather than
-      // turning into the three bytes of U+FFFD: the text changes only where the function
-      // asked for a change.
-      for (std::size_t i = 0; i < next.length; ++i) block[used++] = text[at + i];
-    } else if (result >= 0) {
-      used += detail::encode(static_cast<char32_t>(result), block + used);
+    // The common case, a character that stays, is a loop of its own: it keeps the little
+    // it needs in registers across the calls of `function`.
+    decoded next{};
+    std::int32_t result = 0;
+    for (; at < text.size(); at += next.length) {
+      next = decode(std::string_view(text.data() + at, text.size() - at));
+      result = function(static_cast<std::int32_t>(next.character));
+      if (result != static_cast<std::int32_t>(next.character)) break;
     }
-    at += next.length;
     if (at == text.size()) break;
-    if (used > sizeof block - 4) {
-      mapped.append(block, used);
-      used = 0;
-    }
-    next = decode(text.substr(at));
-    result = function(static_cast<std::int32_t>(next.character));
+
+    // Most mappings keep a text's length or shorten it: room for the text and one result of
+    // four bytes is then all the room ever made.
+    if (mapped.empty()) mapped.resize(text.size() + 4);
+    copy_kept(at, 4);
+    if (result >= 0) written += detail::encode(static_cast<char32_t>(result), mapped.data() + written);
+    at += next.length;
+    kept = at;
   }
-  mapped.append(block, used);
+  if (mapped.empty()) return std::string(text);
+  copy_kept(text.size(), 0);
+  mapped.resize(written);
   return mapped;
 }
 
