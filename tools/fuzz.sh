@@ -21,5 +21,12 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
 printf 'Казнить, нельзя, помиловать.' >"$work/corpus/seed-phrase"
 printf 'a\x80b\xe0\xa0z\xed\xa0\x80\xf4\x90\x80\x80\xf0\x9f\x98\x80\xff' >"$work/corpus/seed-malformed"
 
-"$work/map_characters_fuzz" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-  -artifact_prefix="$work/" "$work/corpus"
+# The fuzzer reports every new input it finds; that goes to a log, shown whole on a finding.
+log=$work/fuzz.log
+if ! "$work/map_characters_fuzz" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  -artifact_prefix="$work/" "$work/corpus" >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "fuzz: a finding; its input is in $work/" >&2
+  exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
