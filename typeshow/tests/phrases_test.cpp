@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@ namespace {
 class captured_stdout {
  public:
   captured_stdout() : file_(std::tmpfile()), saved_(dup(1)) {
+    if (file_ == nullptr || saved_ < 0) throw std::runtime_error("cannot capture standard output");
     std::fflush(stdout);  // nothing of the test runner's own output goes into the file
-    dup2(fileno(file_), 1);
+    if (dup2(fileno(file_), 1) < 0) throw std::runtime_error("cannot capture standard output");
   }
   captured_stdout(const captured_stdout&) = delete;
   captured_stdout& operator=(const captured_stdout&) = delete;
