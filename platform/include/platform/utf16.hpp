@@ -21,9 +21,7 @@ constexpr std::size_t length(char32_t character) noexcept { return character > 0
 // it. A value above U+10FFFF or a surrogate is written as U+FFFD.
 template <code_unit Unit>
 constexpr void append(std::basic_string<Unit>& out, char32_t character) {
-  if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
-    character = utf8::replacement_character;
-  }
+  character = utf8::scalar_or_replacement(character);
   if (length(character) == 1) {
     out.push_back(static_cast<Unit>(character));
   } else {

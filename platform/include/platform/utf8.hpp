@@ -11,6 +11,13 @@ namespace platform::utf8 {
 
 inline constexpr char32_t replacement_character = U'\uFFFD';
 
+// `character` when it is a Unicode scalar value, else U+FFFD: what an encoder writes in
+// place of a value above U+10FFFF or a surrogate.
+constexpr char32_t scalar_or_replacement(char32_t character) noexcept {
+  const bool scalar = character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
+  return scalar ? character : replacement_character;
+}
+
 // One character read from the front of a text, and how many bytes it took.
 struct decoded {
   char32_t character;
@@ -57,9 +64,7 @@ namespace detail {
 // Writes the UTF-8 form of `character` at `out`, which has room for 4 bytes, and returns
 // how many bytes it took; a value above U+10FFFF or a surrogate is written as U+FFFD.
 constexpr std::size_t encode(char32_t character, char* out) noexcept {
-  if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
-    character = replacement_character;
-  }
+  character = scalar_or_replacement(character);
   const auto put = [&](std::size_t i, char32_t bits) { out[i] = static_cast<char>(bits); };
   if (character < 0x80) {
     put(0, character);
