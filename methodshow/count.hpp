@@ -13,10 +13,15 @@ class Count {
   constexpr explicit operator std::int32_t() const noexcept { return value_; }
 
   // Adds 1 in place; 2147483647 wraps to -2147483648.
-  constexpr void Increment() noexcept { value_ = wrapped_sum(value_, 1U); }
+  constexpr void Increment() & noexcept { value_ = wrapped_sum(value_, 1U); }
 
   // Subtracts 1 in place; -2147483648 wraps to 2147483647.
-  constexpr void Decrement() noexcept { value_ = wrapped_sum(value_, ~0U); }
+  constexpr void Decrement() & noexcept { value_ = wrapped_sum(value_, ~0U); }
+
+  // A step on a temporary would be lost with it, so only a changeable Count that the caller
+  // holds takes one; a const Count is refused because neither step is const.
+  void Increment() && = delete;
+  void Decrement() && = delete;
 
   // Whether it holds 0. Only reads, so it works on a Count that may not be changed.
   [[nodiscard]] constexpr bool IsZero() const noexcept { return value_ == 0; }

@@ -21,16 +21,25 @@ static_assert(!std::is_convertible_v<std::int32_t, Count>);
 static_assert(sizeof(Count) == sizeof(std::int32_t));
 static_assert(std::is_trivially_copyable_v<Count>);
 
-// IsZero works on a Count that may not be changed; Increment and Decrement do not.
+// Each operation is tried on the result of a call that returns T: Count& is a variable the
+// caller holds, const Count& one that may not be changed, Count a temporary (a returned
+// value), Count&& one handed on with std::move.
 template <class T>
-concept can_increment = requires(T& count) { count.Increment(); };
+concept can_increment = requires(T (&make)()) { make().Increment(); };
 template <class T>
-concept can_decrement = requires(T& count) { count.Decrement(); };
+concept can_decrement = requires(T (&make)()) { make().Decrement(); };
 template <class T>
-concept can_test_zero = requires(T& count) { count.IsZero(); };
-static_assert(can_increment<Count> && can_decrement<Count> && can_test_zero<Count>);
+concept can_test_zero = requires(T (&make)()) { make().IsZero(); };
+
+// Only a variable the caller holds and may change takes Increment and Decrement.
+static_assert(can_increment<Count&> && can_decrement<Count&>);
+static_assert(!can_increment<const Count&> && !can_decrement<const Count&>);
+static_assert(!can_increment<Count> && !can_decrement<Count>);
 static_assert(!can_increment<const Count> && !can_decrement<const Count>);
-static_assert(can_test_zero<const Count>);
+static_assert(!can_increment<Count&&> && !can_decrement<Count&&>);
+// IsZero works on every Count.
+static_assert(can_test_zero<Count&> && can_test_zero<const Count&>);
+static_assert(can_test_zero<Count> && can_test_zero<const Count> && can_test_zero<Count&&>);
 
 // The wrap is defined behaviour, so it is a constant expression.
 static_assert([] {
